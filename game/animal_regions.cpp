@@ -1,0 +1,1 @@
+#include "game/animal_regions.h"

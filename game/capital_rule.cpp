@@ -1,0 +1,1 @@
+#include "game/capital_rule.h"

@@ -1,0 +1,1 @@
+#include "game/word_draw.h"

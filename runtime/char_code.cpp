@@ -1,0 +1,1 @@
+#include "runtime/char_code.h"

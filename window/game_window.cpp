@@ -1,0 +1,3 @@
+#include "window/game_window.h"
+
+GameWindow::GameWindow(QWidget* parent) : QWidget(parent) {}
