@@ -1,0 +1,1 @@
+#include "window/game_window.h"

@@ -1,0 +1,1 @@
+#include "window/panel_top.h"

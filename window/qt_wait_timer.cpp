@@ -1,0 +1,1 @@
+#include "window/qt_wait_timer.h"

@@ -1,0 +1,11 @@
+#include "window/text_edge.h"
+
+#include "runtime/cp1252.h"
+
+QString ToQString(const game::Text& text) {
+  return QString::fromStdU16String(runtime::Utf16FromCp1252(text));
+}
+
+game::Text FromQString(const QString& text) {
+  return runtime::Cp1252FromUtf16(text.toStdU16String());
+}
