@@ -45,6 +45,7 @@ class Countdown {
  private:
   void Tick();
   void StartWait();
+  void WaitFor(double seconds);
   void WaitElapsed();
 
   CountdownBoard& board_;
@@ -52,6 +53,8 @@ class Countdown {
   WaitTimer& timer_;
   runtime::Clock& clock_;
   bool running_ = false;
+  // Counts the countdowns started; a tick or timer event of an older one does nothing more.
+  unsigned generation_ = 0;
   double tickStart_ = 0.0;
 };
 

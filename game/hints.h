@@ -29,7 +29,7 @@ std::int32_t HintMode(bool grossbuchstaben, bool letzter);
 // the buttons as the window opens: "1. Buchstabe" and "letzter B.".
 HintButtons TurnStartButtons(std::int32_t mode);
 
-// Each hint takes a point, then appends its piece of the word's outline as the mode
+// Each hint takes a point, then appends its share of the word's outline as the mode
 // decides, then hides and shows buttons. `word` is the solution box's text at the click.
 // A character that a short typed word lacks is appended as nothing, and the point is still taken.
 HintView ErsterHint(std::int32_t mode, const Text& word, HintView view);

@@ -34,14 +34,15 @@ std::int64_t LocalOffsetSeconds(std::time_t utcSeconds) {
 float ClockSeconds() {
   timespec now{};
   clock_gettime(CLOCK_REALTIME_COARSE, &now);
-  std::int64_t secondOfDay = (static_cast<std::int64_t>(now.tv_sec) + LocalOffsetSeconds(now.tv_sec)) % kSecondsPerDay;
+  std::int64_t secondOfDay =
+      (static_cast<std::int64_t>(now.tv_sec) + LocalOffsetSeconds(now.tv_sec)) % kSecondsPerDay;
   if (secondOfDay < 0) {
     secondOfDay += kSecondsPerDay;
   }
   const float seconds = static_cast<float>(static_cast<double>(secondOfDay) + now.tv_nsec * 1e-9);
   // Single precision rounds the last moments of the day up to 86,400, which is already midnight.
-  constexpr float kLastBeforeMidnight = 86399.9921875f;
-  return seconds < static_cast<float>(kSecondsPerDay) ? seconds : kLastBeforeMidnight;
+  const float midnight = static_cast<float>(kSecondsPerDay);
+  return seconds < midnight ? seconds : std::nextafter(midnight, 0.0f);
 }
 
 double SteadyClock::Seconds() {
