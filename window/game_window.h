@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QHash>
+#include <QString>
 #include <QWidget>
 #include <memory>
 
@@ -43,6 +45,7 @@ class GameWindow : public QWidget, private game::CountdownBoard {
   // ---- Built and wired in game_window.cpp -------------------------------------------
   void Form_Load();
   void connectHandlers();
+  void watchPointer(QWidget* receiver);
   void showHelp(const QString& text);  // every help handler writes one fixed text
   void Image1_MouseMove(float x, float y);
   void chkLetzter_Click();
@@ -81,6 +84,7 @@ class GameWindow : public QWidget, private game::CountdownBoard {
   game::TurnState state_;
   game::Text wortliste_;  // the exact list text; the hidden box only shows it
   game::Text varSuchwort_;
+  QHash<const QObject*, QString> helpTexts_;  // what a pointer move over each receiver writes
 
   std::unique_ptr<runtime::Clock> ownClock_;
   std::unique_ptr<game::RandomSource> ownRandom_;
