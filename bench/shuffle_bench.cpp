@@ -10,7 +10,8 @@ namespace {
 
 // The rejection draw reseeds from the clock before each draw and redraws every hit on a
 // used position, so its cost grows faster than the word: a long name and a long typed text.
-const game::Text kLongestName = "Amerikanischer Elch";  // 19 characters, as the longest listed names
+const game::Text kLongestName =
+    "Amerikanischer Elch";  // 19 characters, as the longest listed names
 const game::Text kLongTypedText = [] {
   game::Text text;
   while (text.size() < 200) text += "Er stand auf seines Schlosses Zinnen ";

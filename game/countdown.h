@@ -18,10 +18,10 @@ class CountdownBoard {
   virtual void SetScoreBoxTop(float top) = 0;
   virtual Text Score() const = 0;
   virtual void SetScore(const Text& score) = 0;
-  virtual int Speed() const = 0;         // the speed bar, 1 to 5
-  virtual bool SnakeHeld() const = 0;    // the box "Stop" ticked
-  virtual void Shuffle() = 0;            // the shuffle action of " mischen"
-  virtual void Reveal() = 0;             // the reveal of "Zeigen"
+  virtual int Speed() const = 0;       // the speed bar, 1 to 5
+  virtual bool SnakeHeld() const = 0;  // the box "Stop" ticked
+  virtual void Shuffle() = 0;          // the shuffle action of " mischen"
+  virtual void Reveal() = 0;           // the reveal of "Zeigen"
 };
 
 // Ends a wait: calls `elapsed` once, `seconds` from now, unless Stop or another Start comes first.

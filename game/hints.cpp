@@ -20,7 +20,9 @@ Text CharacterAt(const Text& word, std::size_t index) {
 Text FirstCharacter(const Text& word) { return CharacterAt(word, 0); }
 Text SecondCharacter(const Text& word) { return CharacterAt(word, 1); }
 // An empty word has no last character; it contributes nothing.
-Text LastCharacter(const Text& word) { return word.empty() ? Text() : word.substr(word.size() - 1); }
+Text LastCharacter(const Text& word) {
+  return word.empty() ? Text() : word.substr(word.size() - 1);
+}
 
 // The first 2n − 6 characters of the dots text; a word of 3 or fewer characters gets none.
 Text Dots(const Text& word) {

@@ -24,7 +24,8 @@ bool CodeAt(const Text& list, std::size_t position, int& code) {
 // The name's first position and its measure: the distance from there to the line feed that
 // ends it, which is the name's length + 1 when the line ends with CR LF. False when the list
 // ends before a line feed is found.
-bool LocateName(const Text& list, std::size_t position, std::size_t& nameStart, std::size_t& measure) {
+bool LocateName(const Text& list, std::size_t position, std::size_t& nameStart,
+                std::size_t& measure) {
   std::size_t at = position;
   int code = 0;
   do {
@@ -48,7 +49,8 @@ std::size_t DrawablePositions(const Text& list) {
   return list.size() > kPositionsNotDrawn ? list.size() - kPositionsNotDrawn : 0;
 }
 
-// The whole part of the draw times the count, plus 1; a source outside [0, 1) is held to 1 to count.
+// The whole part of the draw times the count, plus 1; a source outside [0, 1) is held to 1 to
+// count.
 std::size_t DrawPosition(RandomSource& random, std::size_t count) {
   const double scaled = std::floor(random.Draw() * static_cast<double>(count));
   if (!(scaled >= 0.0)) {
@@ -63,7 +65,8 @@ std::size_t DrawPosition(RandomSource& random, std::size_t count) {
 bool HoldsShortName(const Text& list) {
   const std::size_t drawable = DrawablePositions(list);
   std::size_t previousLineFeed = 0;
-  for (std::size_t lineFeed = list.find('\n'); lineFeed != Text::npos && previousLineFeed < drawable;
+  for (std::size_t lineFeed = list.find('\n');
+       lineFeed != Text::npos && previousLineFeed < drawable;
        lineFeed = list.find('\n', lineFeed + 1)) {
     std::size_t nameStart = 0;
     std::size_t measure = 0;

@@ -129,8 +129,8 @@ double TextToNumber(const Text& text) {
   // since its own digits may be far too many to matter.
   const Text number = "0" + mantissa + "e" + std::to_string(exponent);
   double magnitude = 0.0;
-  const auto parsed =
-      std::from_chars(number.data(), number.data() + number.size(), magnitude, std::chars_format::general);
+  const auto parsed = std::from_chars(number.data(), number.data() + number.size(), magnitude,
+                                      std::chars_format::general);
   if (parsed.ec == std::errc::result_out_of_range) {
     magnitude = OverflowsUpwards(mantissa, exponent) ? std::numeric_limits<double>::max() : 0.0;
   }

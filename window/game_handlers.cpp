@@ -56,12 +56,11 @@ void GameWindow::Command2_Click() {
   snakeTop_.setTop(kSnakeStartTop);
   controls_.txtSuchwort->hide();
   controls_.cmdSortieren->hide();
-  state_.lngHilfeModus = game::HintMode(controls_.chkGrossbuchstaben->isChecked(),
-                                        controls_.chkLetzter->isChecked());
+  state_.lngHilfeModus =
+      game::HintMode(controls_.chkGrossbuchstaben->isChecked(), controls_.chkLetzter->isChecked());
   ShowHintButtons(controls_, game::TurnStartButtons(state_.lngHilfeModus));
   state_.varMischerStop = 0;
-  const game::Text name =
-      game::DrawName(wortliste_, controls_.chkMax->isChecked(), *random_);
+  const game::Text name = game::DrawName(wortliste_, controls_.chkMax->isChecked(), *random_);
   controls_.txtSuchwort->setText(ToQString(name));
   varSuchwort_ = CurrentWord(controls_);
   controls_.txtPunkte->setText(ToQString(game::StartScore(varSuchwort_)));

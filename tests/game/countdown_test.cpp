@@ -150,8 +150,8 @@ TEST_F(CountdownTest, PenaltyAndTimeOutAtEachSpeed) {
       freshTimer.Fire();
     }
 
-    const std::vector<std::pair<int, Text>> expectedScores = {
-        {c.penaltyTick, c.penaltyScore}, {c.timeOutTick, "0"}};
+    const std::vector<std::pair<int, Text>> expectedScores = {{c.penaltyTick, c.penaltyScore},
+                                                              {c.timeOutTick, "0"}};
     EXPECT_EQ(freshBoard.scoreWrites, expectedScores);
     ASSERT_EQ(freshBoard.Ticks(), c.timeOutTick);
     EXPECT_EQ(freshBoard.tickPositions[c.penaltyTick - 1], c.penaltyPosition);
@@ -208,7 +208,7 @@ TEST_F(CountdownTest, HeldSnakeStaysWhileTheLettersAreStillShuffled) {
 
 TEST_F(CountdownTest, StopEndsAfterTheWaitAndWeiterGoesOnWithAStepAtOnce) {
   NewTurn("7", 1);
-  NextSecond();  // 28
+  NextSecond();              // 28
   state.varMischerStop = 1;  // "stop" during the wait
   clock.now += 0.5;
   timer.Fire();

@@ -11,12 +11,8 @@ TEST(StartScore, FiveUpToTenCharactersSevenAbove) {
     Text name;
     Text score;
   } cases[] = {
-      {"Aal", "5"},
-      {"Alligator", "5"},
-      {"Ameisenb\xE4r", "5"},
-      {"Orang-Utan", "5"},
-      {"Ameisenl\xF6we", "7"},
-      {"Tasmanischer Teufel", "7"},
+      {"Aal", "5"},        {"Alligator", "5"},      {"Ameisenb\xE4r", "5"},
+      {"Orang-Utan", "5"}, {"Ameisenl\xF6we", "7"}, {"Tasmanischer Teufel", "7"},
       {"", "5"},
   };
   for (const auto& c : cases) {
@@ -30,16 +26,11 @@ TEST(ScoreChanges, ReadTheNumberAtTheStartAndWriteItBackWithTheSign) {
     Text afterPoint;
     Text afterPenalty;
   } cases[] = {
-      {"7", " 6", " 5"},
-      {"5", " 4", " 3"},
-      {" 2", " 1", " 0"},
-      {"1", " 0", "-1"},
-      {"0", "-1", "-2"},
-      {"-3", "-4", "-5"},
-      {"Punkte", "-1", "-2"},
-      {"", "-1", "-2"},
-      {" 4.5", " 3.5", " 2.5"},
-      {"1e999", " 1.79769313486232E+308", " 1.79769313486232E+308"},
+      {"7", " 6", " 5"},        {"5", " 4", " 3"},
+      {" 2", " 1", " 0"},       {"1", " 0", "-1"},
+      {"0", "-1", "-2"},        {"-3", "-4", "-5"},
+      {"Punkte", "-1", "-2"},   {"", "-1", "-2"},
+      {" 4.5", " 3.5", " 2.5"}, {"1e999", " 1.79769313486232E+308", " 1.79769313486232E+308"},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(game::TakePoint(c.score), c.afterPoint) << '"' << c.score << '"';

@@ -1,5 +1,7 @@
 #include "game/shuffler.h"
 
+#include <gtest/gtest.h>
+
 #include <algorithm>
 #include <chrono>
 #include <cmath>
@@ -7,29 +9,13 @@
 #include <string>
 #include <vector>
 
-#include <gtest/gtest.h>
-
 #include "game/capital_rule.h"
+#include "tests/game/test_support.h"
 
 namespace {
 
 using game::Mischen;
 using game::Text;
-
-// Hands out the given values in turn, from the start again after the last.
-class ScriptedRandom final : public game::RandomSource {
- public:
-  explicit ScriptedRandom(std::vector<double> values) : values_(std::move(values)) {}
-  double Draw() override {
-    ++draws_;
-    return values_[(draws_ - 1) % values_.size()];
-  }
-  std::size_t draws() const { return draws_; }
-
- private:
-  std::vector<double> values_;
-  std::size_t draws_ = 0;
-};
 
 // The value that draws position `position` (1-based) of a word of `length` characters.
 double ValueFor(std::size_t position, std::size_t length) {
@@ -58,14 +44,18 @@ TEST(Mischen, TakesEveryPositionOnceInTheOrderOfFirstHits) {
 }
 
 TEST(Mischen, AppliesTheCapitalRuleOnlyWhenGrossbuchstabenIsNotTicked) {
-  const Text word = "\xC4\xD6\xDC\xDF\xE4" "Az -\xC9";  // ÄÖÜßäAz -É
+  const Text word =
+      "\xC4\xD6\xDC\xDF\xE4"
+      "Az -\xC9";  // ÄÖÜßäAz -É
   std::vector<double> inOrder;
   for (std::size_t p = 1; p <= word.size(); ++p) {
     inOrder.push_back(ValueFor(p, word.size()));
   }
   ScriptedRandom random(inOrder);
   EXPECT_EQ(Mischen(word, true, random), word);
-  EXPECT_EQ(Mischen(word, false, random), "\xE4\xF6\xFC\xDF\xE4" "az -\xC9");
+  EXPECT_EQ(Mischen(word, false, random),
+            "\xE4\xF6\xFC\xDF\xE4"
+            "az -\xC9");
 }
 
 TEST(Mischen, GivesAPermutationOfTheWordWithTheRealRandomSource) {
@@ -76,7 +66,8 @@ TEST(Mischen, GivesAPermutationOfTheWordWithTheRealRandomSource) {
       "Orang-Utan",
       "Tasmanischer Teufel",
       "Er stand auf seines Schlosses Zinnen",
-      "\xC4sche Stra\xDF" "e",
+      "\xC4sche Stra\xDF"
+      "e",
       std::string(200, 'x').replace(0, 7, "Giraffe"),
   };
   for (const Text& word : words) {

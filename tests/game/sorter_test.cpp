@@ -1,11 +1,11 @@
 #include "game/sorter.h"
 
+#include <gtest/gtest.h>
+
 #include <random>
 #include <string>
 #include <utility>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 namespace {
 
@@ -23,7 +23,13 @@ struct SortCase {
 TEST(Ordnen, GivesTheSortedLettersInAllFourSettings) {
   const SortCase cases[] = {
       {"Giraffe", "Gaffire", "Gaeffir", "affgire", "aeffgir"},
-      {"L\xF6we", "Lw\xF6" "e", "Lew\xF6", "lw\xF6" "e", "elw\xF6"},
+      {"L\xF6we",
+       "Lw\xF6"
+       "e",
+       "Lew\xF6",
+       "lw\xF6"
+       "e",
+       "elw\xF6"},
       {"B\xE4r", "B\xE4r", "Br\xE4", "b\xE4r", "br\xE4"},
       {"Strau\xDF", "Sartu\xDF", "Sartu\xDF", "arstu\xDF", "arstu\xDF"},
       {"Orang-Utan", "-OUaagnrtn", "-OUaagnnrt", "-aagnortun", "-aagnnortu"},
@@ -39,7 +45,13 @@ TEST(Ordnen, GivesTheSortedLettersInAllFourSettings) {
       {"ZEBRA", "BERZA", "ABERZ", "aberz", "aberz"},
       // A closing blank is shown as "~" and so is not found again.
       {"Hase ", "~Haes", "~Haes", "~aehs", "~aehs"},
-      {"\xC4sche", "chs\xC4" "e", "cehs\xC4", "chs\xE4" "e", "cehs\xE4"},
+      {"\xC4sche",
+       "chs\xC4"
+       "e",
+       "cehs\xC4",
+       "chs\xE4"
+       "e",
+       "cehs\xE4"},
       // A "~" typed as such keeps its own place behind the letters.
       {"a~ b", "~a~b", "~ab~", "~a~b", "~ab~"},
   };

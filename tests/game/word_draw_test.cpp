@@ -1,14 +1,14 @@
 #include "game/word_draw.h"
 
+#include <gtest/gtest.h>
+
 #include <cmath>
-#include <fstream>
 #include <iterator>
 #include <map>
 #include <string>
-#include <utility>
 #include <vector>
 
-#include <gtest/gtest.h>
+#include "tests/game/test_support.h"
 
 namespace {
 
@@ -17,26 +17,6 @@ using game::NameAtPosition;
 using game::Text;
 
 constexpr std::size_t kDrawablePositions = 6149;
-
-Text ReadWortliste() {
-  std::ifstream file(WORTLISTE_PATH, std::ios::binary);
-  return Text(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
-}
-
-// Hands out the given values in turn, from the start again after the last.
-class ScriptedRandom final : public game::RandomSource {
- public:
-  explicit ScriptedRandom(std::vector<double> values) : values_(std::move(values)) {}
-  double Draw() override {
-    ++draws_;
-    return values_[(draws_ - 1) % values_.size()];
-  }
-  std::size_t draws() const { return draws_; }
-
- private:
-  std::vector<double> values_;
-  std::size_t draws_ = 0;
-};
 
 // The value that draws `position` from the word list's 6,149 positions.
 double ValueFor(std::size_t position) {
@@ -49,7 +29,8 @@ class WordDraw : public testing::Test {
   // of a line, its CR LF included, leads to the name on the next line.
   std::vector<Text> ExpectedNameByPosition() const {
     std::vector<Text> lines;
-    for (std::size_t start = 0, end; (end = list_.find("\r\n", start)) != Text::npos; start = end + 2) {
+    for (std::size_t start = 0, end; (end = list_.find("\r\n", start)) != Text::npos;
+         start = end + 2) {
       lines.push_back(list_.substr(start, end - start));
     }
     std::vector<Text> nameAt(1);  // positions count from 1
@@ -125,10 +106,10 @@ TEST_F(WordDraw, TheDrawnValueScalesToPositionsOneTo6149) {
 }
 
 TEST_F(WordDraw, OnlyShortDrawsAgainUntilANameOfAtMostNineCharacters) {
-  const double toAmeisenbaer = ValueFor(PositionOfLine("Ameise"));    // 10 characters
-  const double toOrangUtan = ValueFor(PositionOfLine("Opossum"));     // 10 with its hyphen
+  const double toAmeisenbaer = ValueFor(PositionOfLine("Ameise"));          // 10 characters
+  const double toOrangUtan = ValueFor(PositionOfLine("Opossum"));           // 10 with its hyphen
   const double toAmeisenloewe = ValueFor(PositionOfLine("Ameisenb\xE4r"));  // 11
-  const double toAlligator = ValueFor(PositionOfLine("Albatros"));    // 9
+  const double toAlligator = ValueFor(PositionOfLine("Albatros"));          // 9
 
   ScriptedRandom everyName({toAmeisenbaer});
   EXPECT_EQ(DrawName(list_, false, everyName), "Ameisenb\xE4r");

@@ -1,24 +1,20 @@
-#include <fstream>
-#include <iterator>
+#include <gtest/gtest.h>
+
 #include <map>
 #include <set>
 #include <string>
 #include <vector>
 
-#include <gtest/gtest.h>
+#include "tests/game/test_support.h"
 
 namespace {
-
-std::string ReadWortliste() {
-  std::ifstream file(WORTLISTE_PATH, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
-}
 
 // Lines 0 to 585, split at CR LF; the text after the last CR LF must be empty.
 std::vector<std::string> Lines(const std::string& list) {
   std::vector<std::string> lines;
   std::size_t start = 0;
-  for (std::size_t end = list.find("\r\n"); end != std::string::npos; end = list.find("\r\n", start)) {
+  for (std::size_t end = list.find("\r\n"); end != std::string::npos;
+       end = list.find("\r\n", start)) {
     lines.push_back(list.substr(start, end - start));
     start = end + 2;
   }
@@ -64,15 +60,23 @@ TEST_F(Wortliste, Holds585NamesOf550DifferentWithTheListedLengths) {
     ++linesOfLength[name.size()];
   }
   const std::map<std::size_t, int> expected = {
-      {3, 10}, {4, 34},  {5, 72},  {6, 69},  {7, 54},  {8, 61}, {9, 65}, {10, 64},
+      {3, 10},  {4, 34},  {5, 72},  {6, 69},  {7, 54}, {8, 61}, {9, 65}, {10, 64},
       {11, 60}, {12, 36}, {13, 25}, {14, 11}, {15, 9}, {16, 9}, {17, 4}, {19, 2},
   };
   EXPECT_EQ(linesOfLength, expected);
 
   const std::map<std::size_t, std::string> namesOnLines = {
-      {26, "B\xE4r"},      {141, "Floh"},   {143, "Floh"},   {269, "Lama"},   {271, "Lama"},
-      {336, "Orang-Utan"}, {497, "Tasmanischer Teufel"},   {553, "Wiesel"}, {555, "Wiesel"},
-      {584, "Zwergmaus"},  {585, "Floh"},
+      {26, "B\xE4r"},
+      {141, "Floh"},
+      {143, "Floh"},
+      {269, "Lama"},
+      {271, "Lama"},
+      {336, "Orang-Utan"},
+      {497, "Tasmanischer Teufel"},
+      {553, "Wiesel"},
+      {555, "Wiesel"},
+      {584, "Zwergmaus"},
+      {585, "Floh"},
   };
   for (const auto& [line, name] : namesOnLines) {
     EXPECT_EQ(lines[line], name) << "line " << line;

@@ -1,9 +1,9 @@
 #include "runtime/program_end.h"
 
+#include <gtest/gtest.h>
+
 #include <cstdio>
 #include <cstdlib>
-
-#include <gtest/gtest.h>
 
 namespace {
 

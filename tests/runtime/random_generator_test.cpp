@@ -1,10 +1,10 @@
 #include "runtime/random_generator.h"
 
+#include <gtest/gtest.h>
+
 #include <array>
 #include <set>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 namespace {
 

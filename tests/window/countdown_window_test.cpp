@@ -184,11 +184,16 @@ void CountdownWindowTest::wholeTurnEndsInTimeOut_data() {
   QTest::addColumn<QString>("penaltyScore");
   QTest::addColumn<int>("penaltyTick");
   QTest::addColumn<int>("timeOutTick");
-  QTest::newRow("speed 1, short name") << 1 << 3 << "5" << " 3" << 5 << 10;
-  QTest::newRow("speed 2, long name") << 2 << 52 << "7" << " 5" << 6 << 13;
-  QTest::newRow("speed 3, exactly 50 takes no penalty") << 3 << 3 << "5" << " 3" << 9 << 18;
-  QTest::newRow("speed 4") << 4 << 3 << "5" << " 3" << 14 << 30;
-  QTest::newRow("speed 5") << 5 << 52 << "7" << " 5" << 41 << 90;
+  QTest::newRow("speed 1, short name") << 1 << 3 << "5"
+                                       << " 3" << 5 << 10;
+  QTest::newRow("speed 2, long name") << 2 << 52 << "7"
+                                      << " 5" << 6 << 13;
+  QTest::newRow("speed 3, exactly 50 takes no penalty") << 3 << 3 << "5"
+                                                        << " 3" << 9 << 18;
+  QTest::newRow("speed 4") << 4 << 3 << "5"
+                           << " 3" << 14 << 30;
+  QTest::newRow("speed 5") << 5 << 52 << "7"
+                           << " 5" << 41 << 90;
 }
 
 void CountdownWindowTest::wholeTurnEndsInTimeOut() {

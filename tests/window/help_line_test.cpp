@@ -4,6 +4,7 @@
 #include <QTest>
 #include <memory>
 
+#include "tests/window/named_control.h"
 #include "window/game_window.h"
 
 namespace {
@@ -24,11 +25,7 @@ class HelpLineTest : public QObject {
  private:
   std::unique_ptr<GameWindow> window_;
 
-  QWidget* control(const QString& name) const {
-    auto* widget = window_->findChild<QWidget*>(name);
-    if (!widget) qFatal("no control %s", qPrintable(name));
-    return widget;
-  }
+  QWidget* control(const QString& name) const { return NamedControl(*window_, name); }
   QPoint centreOf(const QString& name) const {
     QWidget* widget = control(name);
     return widget->mapTo(window_.get(), widget->rect().center());

@@ -29,9 +29,7 @@ class FakeClock final : public runtime::Clock {
 class ScriptedRandom final : public game::RandomSource {
  public:
   // The value that makes the word draw land on a 1-based position of the word list.
-  void queuePosition(int position) {
-    queued_.push_back((position - 1 + 0.5) / kDrawablePositions);
-  }
+  void queuePosition(int position) { queued_.push_back((position - 1 + 0.5) / kDrawablePositions); }
   int draws() const { return draws_; }
 
   double Draw() override {

@@ -11,6 +11,7 @@
 #include <QTextBlock>
 #include <memory>
 
+#include "tests/window/named_control.h"
 #include "window/game_window.h"
 #include "window/panel_top.h"
 #include "window/text_edge.h"
@@ -61,11 +62,7 @@ class StartStateTest : public QObject {
  private:
   std::unique_ptr<GameWindow> window_;
 
-  QWidget* control(const QString& name) const {
-    auto* widget = window_->findChild<QWidget*>(name);
-    if (!widget) qFatal("no control %s", qPrintable(name));
-    return widget;
-  }
+  QWidget* control(const QString& name) const { return NamedControl(*window_, name); }
   QColor pixelAt(const QPoint& windowPoint) const {
     return window_->grab().toImage().pixelColor(windowPoint);
   }

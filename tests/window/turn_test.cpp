@@ -27,12 +27,21 @@ void TurnTest::newTurnShowsTheDrawnName_data() {
   QTest::addColumn<QString>("name");
   QTest::addColumn<QString>("score");
   QTest::addColumn<QString>("sorted");
-  QTest::newRow("first position after Aal") << 3 << "Adler" << "5" << "Adelr";
-  QTest::newRow("10 letters count as short") << 44 << "Ameisenbär" << "5" << "Abeeimnsär";
-  QTest::newRow("11 letters count as long") << 52 << "Ameisenlöwe" << "7" << "Aeeilmnswöe";
-  QTest::newRow("name with a blank") << 5190 << "Tasmanischer Teufel" << "7"
+  QTest::newRow("first position after Aal") << 3 << "Adler"
+                                            << "5"
+                                            << "Adelr";
+  QTest::newRow("10 letters count as short") << 44 << "Ameisenbär"
+                                             << "5"
+                                             << "Abeeimnsär";
+  QTest::newRow("11 letters count as long") << 52 << "Ameisenlöwe"
+                                            << "7"
+                                            << "Aeeilmnswöe";
+  QTest::newRow("name with a blank") << 5190 << "Tasmanischer Teufel"
+                                     << "7"
                                      << "~TTaaceeefhimnrssul";
-  QTest::newRow("last drawable position") << 6149 << "Floh" << "5" << "Floh";
+  QTest::newRow("last drawable position") << 6149 << "Floh"
+                                          << "5"
+                                          << "Floh";
 }
 
 void TurnTest::newTurnShowsTheDrawnName() {
@@ -77,11 +86,14 @@ void TurnTest::optionsSetHintModeAndLetters_data() {
   QTest::addColumn<bool>("zweiterShown");
   QTest::addColumn<QString>("sorted");
   QTest::addColumn<QString>("shuffledLetters");
-  QTest::newRow("both ticked") << true << true << 1 << false << true << "Gaffire" << "Giraffe";
-  QTest::newRow("only capitals") << true << false << 2 << false << true << "Gaeffir" << "Giraffe";
+  QTest::newRow("both ticked") << true << true << 1 << false << true << "Gaffire"
+                               << "Giraffe";
+  QTest::newRow("only capitals") << true << false << 2 << false << true << "Gaeffir"
+                                 << "Giraffe";
   QTest::newRow("only last letter") << false << true << 3 << true << false << "affgire"
                                     << "giraffe";
-  QTest::newRow("neither") << false << false << 4 << true << false << "aeffgir" << "giraffe";
+  QTest::newRow("neither") << false << false << 4 << true << false << "aeffgir"
+                           << "giraffe";
 }
 
 void TurnTest::optionsSetHintModeAndLetters() {
@@ -123,9 +135,10 @@ void TurnTest::maxTenDrawsAgainForLongNames_data() {
   QTest::addColumn<QString>("name");
   QTest::addColumn<QString>("score");
   // Ameisenbär has 10 letters: too many although the caption says "max 10".
-  QTest::newRow("10 letters, then 9") << QList<int>{44, 15} << "Alligator" << "5";
-  QTest::newRow("11 and 19 letters, then 5")
-      << QList<int>{52, 5190, 3} << "Adler" << "5";
+  QTest::newRow("10 letters, then 9") << QList<int>{44, 15} << "Alligator"
+                                      << "5";
+  QTest::newRow("11 and 19 letters, then 5") << QList<int>{52, 5190, 3} << "Adler"
+                                             << "5";
 }
 
 void TurnTest::maxTenDrawsAgainForLongNames() {
@@ -149,7 +162,7 @@ void TurnTest::tierDuringCountdownStartsAFreshTurn() {
   ScriptedGame game;
   QVERIFY(game.exposed());
   const Controls& c = game.controls();
-  c.HScroll1->setValue(1);  // steps of 9: the half-time penalty falls at the fifth tick
+  c.HScroll1->setValue(1);         // steps of 9: the half-time penalty falls at the fifth tick
   game.random().queuePosition(3);  // Adler
   game.click(c.Command2);
   QCOMPARE(game.window().snakeTop(), 19.0f);

@@ -1,11 +1,10 @@
 #include "bildtafel.h"
 
+#include <QDir>
+#include <algorithm>
+
 #include "animal_boxes.h"
 #include "svg_ink.h"
-
-#include <QDir>
-
-#include <algorithm>
 
 namespace {
 
@@ -19,58 +18,52 @@ constexpr int inkGrey = 60;
 // row 266; the chick has to stay out of it so that it shows no name.
 const QRect chickKeptClear(QPoint(67, 262), QPoint(67, 266));
 
-bool paintable(const QRect& box, const QPoint& pixel, const QString& id)
-{
-    return box.contains(pixel) && !(id == QLatin1String("kueken") && chickKeptClear.contains(pixel));
+bool paintable(const QRect& box, const QPoint& pixel, const QString& id) {
+  return box.contains(pixel) && !(id == QLatin1String("kueken") && chickKeptClear.contains(pixel));
 }
 
-int towards(int grey, int target, int amount)
-{
-    return grey + ((target - grey) * amount + (target < grey ? -127 : 127)) / 255;
+int towards(int grey, int target, int amount) {
+  return grey + ((target - grey) * amount + (target < grey ? -127 : 127)) / 255;
 }
 
-void paintGrey(QImage& picture, const QPoint& pixel, int grey)
-{
-    picture.setPixel(pixel, qRgb(grey, grey, grey));
+void paintGrey(QImage& picture, const QPoint& pixel, int grey) {
+  picture.setPixel(pixel, qRgb(grey, grey, grey));
 }
 
 // The shadow only darkens, so it never lightens ink that an earlier drawing
 // left where boxes overlap; the ink itself is the darkest grey and only
 // darkens anyway. White parts of a drawing therefore erase nothing.
-void paintAnimal(QImage& picture, const AnimalBox& animal, const InkImage& ink)
-{
-    const QPoint origin = animal.box.topLeft();
-    for (int y = 0; y < ink.size.height(); ++y) {
-        for (int x = 0; x < ink.size.width(); ++x) {
-            const QPoint pixel = origin + QPoint(x + shadowOffset, y + shadowOffset);
-            const int amount = ink.at(x, y);
-            if (amount == 0 || !paintable(animal.box, pixel, animal.id))
-                continue;
-            const int grey = qRed(picture.pixel(pixel));
-            paintGrey(picture, pixel, std::min(grey, towards(255, shadowGrey, amount)));
-        }
+void paintAnimal(QImage& picture, const AnimalBox& animal, const InkImage& ink) {
+  const QPoint origin = animal.box.topLeft();
+  for (int y = 0; y < ink.size.height(); ++y) {
+    for (int x = 0; x < ink.size.width(); ++x) {
+      const QPoint pixel = origin + QPoint(x + shadowOffset, y + shadowOffset);
+      const int amount = ink.at(x, y);
+      if (amount == 0 || !paintable(animal.box, pixel, animal.id)) continue;
+      const int grey = qRed(picture.pixel(pixel));
+      paintGrey(picture, pixel, std::min(grey, towards(255, shadowGrey, amount)));
     }
-    for (int y = 0; y < ink.size.height(); ++y) {
-        for (int x = 0; x < ink.size.width(); ++x) {
-            const QPoint pixel = origin + QPoint(x, y);
-            const int amount = ink.at(x, y);
-            if (amount == 0 || !paintable(animal.box, pixel, animal.id))
-                continue;
-            paintGrey(picture, pixel, towards(qRed(picture.pixel(pixel)), inkGrey, amount));
-        }
+  }
+  for (int y = 0; y < ink.size.height(); ++y) {
+    for (int x = 0; x < ink.size.width(); ++x) {
+      const QPoint pixel = origin + QPoint(x, y);
+      const int amount = ink.at(x, y);
+      if (amount == 0 || !paintable(animal.box, pixel, animal.id)) continue;
+      paintGrey(picture, pixel, towards(qRed(picture.pixel(pixel)), inkGrey, amount));
     }
+  }
 }
 
 }  // namespace
 
-QImage composeBildtafel(const QString& animalFolder)
-{
-    QImage picture(pictureWidth, pictureHeight, QImage::Format_RGB32);
-    picture.fill(Qt::white);
-    const QDir folder(animalFolder);
-    for (const AnimalBox& animal : animalBoxes()) {
-        const InkImage ink = renderSvgInk(folder.filePath(animal.id + QLatin1String(".svg")), animal.box.size());
-        paintAnimal(picture, animal, ink);
-    }
-    return picture;
+QImage composeBildtafel(const QString& animalFolder) {
+  QImage picture(pictureWidth, pictureHeight, QImage::Format_RGB32);
+  picture.fill(Qt::white);
+  const QDir folder(animalFolder);
+  for (const AnimalBox& animal : animalBoxes()) {
+    const InkImage ink =
+        renderSvgInk(folder.filePath(animal.id + QLatin1String(".svg")), animal.box.size());
+    paintAnimal(picture, animal, ink);
+  }
+  return picture;
 }

@@ -2,15 +2,14 @@
 
 #include <QImage>
 #include <QString>
-
 #include <vector>
 
 // One row of the snake's body band whose place is fixed by hand; the rows
 // between two of them follow a smooth curve.
 struct BandRow {
-    int row;
-    int left;   // left-most column of the band
-    int right;  // right-most column of the band
+  int row;
+  int left;   // left-most column of the band
+  int right;  // right-most column of the band
 };
 
 // Reads "row left right" lines; '#' starts a comment. Throws

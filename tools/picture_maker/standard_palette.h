@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QColor>
-
 #include <array>
 
 // The 16 colours every Windows icon of 4 bits per pixel can use.
