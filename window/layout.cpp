@@ -5,7 +5,6 @@
 #include <QFont>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPixmap>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
@@ -14,6 +13,7 @@
 #include <variant>
 #include <vector>
 
+#include "window/bitmap_resource.h"
 #include "window/picture_box.h"
 
 namespace {
@@ -224,7 +224,7 @@ struct Maker {
   QWidget* operator()(QLabel* Controls::*) const {
     auto* label = new QLabel(QString::fromUtf8(row.text), parent);
     if (row.picture) {
-      label->setPixmap(QPixmap(QString::fromUtf8(row.picture)));
+      label->setPixmap(LoadBitmapResource(QString::fromUtf8(row.picture)));
       label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     }
     return label;
