@@ -1,5 +1,4 @@
 #include <QApplication>
-#include <QIcon>
 #include <QScreen>
 
 #include "window/game_window.h"
@@ -8,7 +7,6 @@ int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Gorbel"));
   QApplication::setApplicationVersion(QStringLiteral("1.00"));
-  QApplication::setWindowIcon(QIcon(QStringLiteral(":/pictures/fenstersymbol.ico")));
 
   GameWindow window;
   QRect place = window.geometry();
