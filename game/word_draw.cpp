@@ -10,7 +10,6 @@ namespace {
 constexpr int kLineFeed = 10;
 constexpr std::size_t kPositionsNotDrawn = 10;  // the draw stays this far before the list's end
 constexpr std::size_t kMeasureOfLongName = 10;  // a name with this measure or more is not short
-constexpr int kRejectionsBeforeCheck = 1000;
 
 // The code at a 1-based position, or nothing past the end of the list.
 bool CodeAt(const Text& list, std::size_t position, int& code) {
@@ -60,24 +59,6 @@ std::size_t DrawPosition(RandomSource& random, std::size_t count) {
   return static_cast<std::size_t>(scaled < last ? scaled : last) + 1;
 }
 
-// Whether some drawable position leads to a short name: a line feed leads to the name after
-// it from every position since the line feed before it.
-bool HoldsShortName(const Text& list) {
-  const std::size_t drawable = DrawablePositions(list);
-  std::size_t previousLineFeed = 0;
-  for (std::size_t lineFeed = list.find('\n');
-       lineFeed != Text::npos && previousLineFeed < drawable;
-       lineFeed = list.find('\n', lineFeed + 1)) {
-    std::size_t nameStart = 0;
-    std::size_t measure = 0;
-    if (LocateName(list, lineFeed + 1, nameStart, measure) && measure <= kMeasureOfLongName) {
-      return true;
-    }
-    previousLineFeed = lineFeed + 1;
-  }
-  return false;
-}
-
 }  // namespace
 
 Text NameAtPosition(const Text& list, std::size_t position) {
@@ -94,21 +75,14 @@ Text DrawName(const Text& list, bool onlyShort, RandomSource& random) {
   if (drawable == 0) {
     return Text();
   }
-  int rejectionsInARow = 0;
   for (;;) {
     std::size_t nameStart = 0;
     std::size_t measure = 0;
-    const bool found = LocateName(list, DrawPosition(random, drawable), nameStart, measure);
-    if (!onlyShort || (found && measure <= kMeasureOfLongName)) {
-      return found ? list.substr(nameStart - 1, measure - 1) : Text();
+    if (!LocateName(list, DrawPosition(random, drawable), nameStart, measure)) {
+      return Text();
     }
-    // The word list has plenty of short names, so this check never runs for it; it only keeps
-    // a list without any from drawing for ever.
-    if (++rejectionsInARow == kRejectionsBeforeCheck) {
-      if (!HoldsShortName(list)) {
-        return Text();
-      }
-      rejectionsInARow = 0;
+    if (!onlyShort || measure <= kMeasureOfLongName) {
+      return list.substr(nameStart - 1, measure - 1);
     }
   }
 }

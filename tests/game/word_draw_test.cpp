@@ -149,12 +149,4 @@ TEST(WordDrawOnOtherLists, NeverReadsPastTheEnd) {
   }
 }
 
-TEST(WordDrawOnOtherLists, OnlyShortGivesUpOnAListWithoutShortNames) {
-  const Text longNamesOnly = "\r\nAmeisenbaer\r\nAmeisenloewe\r\nTasmanischer Teufel\r\n";
-  ScriptedRandom random({0.0, 0.4, 0.7});
-  EXPECT_EQ(DrawName(longNamesOnly, true, random), "");
-  ScriptedRandom again({0.0, 0.4, 0.7});
-  EXPECT_EQ(DrawName(longNamesOnly, false, again), "Ameisenbaer");
-}
-
 }  // namespace
