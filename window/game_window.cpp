@@ -19,14 +19,6 @@
 
 namespace {
 
-constexpr double kPanelUnitsHigh = 100.0;
-
-// The panel's scale leaves every control where the layout put it: its top in panel units.
-float TopInPanelUnits(const QWidget* widget) {
-  const int innerHeight = widget->parentWidget()->contentsRect().height();
-  return static_cast<float>(kPanelUnitsHigh * widget->y() / innerHeight);
-}
-
 game::Text ReadResource(const QString& path) {
   QFile file(path);
   file.open(QIODevice::ReadOnly);
@@ -74,8 +66,8 @@ void GameWindow::Form_Load() {
   cmdSortieren_Click();
   controls_.cmdSortieren->hide();
   controls_.txtSuchwort->hide();
-  snakeTop_ = PanelTop(controls_.imgSchlange, TopInPanelUnits(controls_.imgSchlange));
-  scoreBoxTop_ = PanelTop(controls_.txtPunkte, TopInPanelUnits(controls_.txtPunkte));
+  snakeTop_ = PanelTop(controls_.imgSchlange);
+  scoreBoxTop_ = PanelTop(controls_.txtPunkte);
 }
 
 void GameWindow::connectHandlers() {

@@ -8,10 +8,15 @@ constexpr double kPanelUnitsHigh = 100.0;
 
 }  // namespace
 
-PanelTop::PanelTop(QWidget* widget, float top) : widget_(widget) { setTop(top); }
+PanelTop::PanelTop(QWidget* widget)
+    : widget_(widget),
+      top_(static_cast<float>(kPanelUnitsHigh * (widget->y() - innerTop()) / innerHeight())) {}
 
 void PanelTop::setTop(float top) {
   top_ = top;
-  const QRect inner = widget_->parentWidget()->contentsRect();
-  widget_->move(widget_->x(), inner.top() + qRound(top_ * inner.height() / kPanelUnitsHigh));
+  widget_->move(widget_->x(), innerTop() + qRound(top_ * innerHeight() / kPanelUnitsHigh));
 }
+
+int PanelTop::innerTop() const { return widget_->parentWidget()->contentsRect().top(); }
+
+int PanelTop::innerHeight() const { return widget_->parentWidget()->contentsRect().height(); }

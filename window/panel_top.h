@@ -8,12 +8,16 @@ class QWidget;
 class PanelTop {
  public:
   PanelTop() = default;
-  PanelTop(QWidget* widget, float top);
+  // Takes the scale as the widget stands: its top is where the layout put it.
+  explicit PanelTop(QWidget* widget);
 
   float top() const { return top_; }
   void setTop(float top);
 
  private:
+  int innerTop() const;
+  int innerHeight() const;
+
   QWidget* widget_ = nullptr;
   float top_ = 0.0f;
 };

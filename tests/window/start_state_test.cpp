@@ -355,7 +355,8 @@ class StartStateTest : public QObject {
     QCOMPARE(area->height(), 441);
     QWidget probe(area);
     probe.setGeometry(24, 40, 10, 10);
-    const PanelTop place(&probe, top);
+    PanelTop place(&probe);
+    place.setTop(top);
     QCOMPARE(place.top(), top);
     QCOMPARE(probe.mapTo(panel, QPoint(0, 0)).y(), y);
     QCOMPARE(probe.x(), 24);
