@@ -30,28 +30,30 @@ void paintGrey(QImage& picture, const QPoint& pixel, int grey) {
   picture.setPixel(pixel, qRgb(grey, grey, grey));
 }
 
-// The shadow only darkens, so it never lightens ink that an earlier drawing
-// left where boxes overlap; the ink itself is the darkest grey and only
-// darkens anyway. White parts of a drawing therefore erase nothing.
-void paintAnimal(QImage& picture, const AnimalBox& animal, const InkImage& ink) {
-  const QPoint origin = animal.box.topLeft();
-  for (int y = 0; y < ink.size.height(); ++y) {
-    for (int x = 0; x < ink.size.width(); ++x) {
-      const QPoint pixel = origin + QPoint(x + shadowOffset, y + shadowOffset);
-      const int amount = ink.at(x, y);
-      if (amount == 0 || !paintable(animal.box, pixel, animal.id)) continue;
-      const int grey = qRed(picture.pixel(pixel));
-      paintGrey(picture, pixel, std::min(grey, towards(255, shadowGrey, amount)));
-    }
-  }
+// Lays the drawing's ink onto the picture at an offset, within the drawing's own box, each
+// pixel's new grey made from its old grey and the ink's amount there.
+template <typename Blend>
+void paintInk(QImage& picture, const AnimalBox& animal, const InkImage& ink, int offset,
+              Blend blend) {
+  const QPoint origin = animal.box.topLeft() + QPoint(offset, offset);
   for (int y = 0; y < ink.size.height(); ++y) {
     for (int x = 0; x < ink.size.width(); ++x) {
       const QPoint pixel = origin + QPoint(x, y);
       const int amount = ink.at(x, y);
       if (amount == 0 || !paintable(animal.box, pixel, animal.id)) continue;
-      paintGrey(picture, pixel, towards(qRed(picture.pixel(pixel)), inkGrey, amount));
+      paintGrey(picture, pixel, blend(qRed(picture.pixel(pixel)), amount));
     }
   }
+}
+
+// The shadow only darkens, so it never lightens ink that an earlier drawing
+// left where boxes overlap; the ink itself is the darkest grey and only
+// darkens anyway. White parts of a drawing therefore erase nothing.
+void paintAnimal(QImage& picture, const AnimalBox& animal, const InkImage& ink) {
+  paintInk(picture, animal, ink, shadowOffset,
+           [](int grey, int amount) { return std::min(grey, towards(255, shadowGrey, amount)); });
+  paintInk(picture, animal, ink, 0,
+           [](int grey, int amount) { return towards(grey, inkGrey, amount); });
 }
 
 }  // namespace
