@@ -1,54 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <QRect>
+#include <algorithm>
 #include <vector>
 
+#include "drawing_boxes.h"
+#include "neighbour_ink.h"
 #include "picture_files.h"
 
 namespace {
-
-struct Drawing {
-  const char* what;
-  QRect box;
-};
-
-Drawing drawing(const char* what, int left, int right, int top, int bottom) {
-  return {what, QRect(QPoint(left, top), QPoint(right, bottom))};
-}
-
-// The boxes the animal names and the window's pointer regions are laid out by.
-const std::vector<Drawing> drawings = {
-    drawing("Gottesanbeterin", 8, 112, 21, 90),
-    drawing("Ente", 166, 198, 19, 71),
-    drawing("left duck", 120, 155, 25, 72),
-    drawing("Loewe", 226, 326, 44, 140),
-    drawing("Fuchs", 415, 497, 36, 132),
-    drawing("Schwertfisch", 519, 632, 19, 84),
-    drawing("Giraffe", 620, 717, 51, 224),
-    drawing("Schlange", 737, 808, 36, 146),
-    drawing("Maus", 6, 77, 127, 196),
-    drawing("Eule", 120, 193, 114, 198),
-    drawing("Flamingo", 338, 413, 90, 239),
-    drawing("Stinktier", 525, 609, 114, 209),
-    drawing("Tukan", 234, 324, 175, 287),
-    drawing("Fisch", 427, 476, 182, 212),
-    drawing("Qualle", 713, 781, 152, 271),
-    drawing("Henne", 8, 46, 229, 276),
-    drawing("chick", 56, 67, 262, 275),
-    drawing("Hahn", 73, 119, 225, 277),
-    drawing("Warzenschwein", 427, 564, 224, 321),
-    drawing("Nashorn", 574, 714, 249, 329),
-    drawing("Kaninchen", 181, 234, 268, 378),
-    drawing("Strauss", 315, 393, 257, 423),
-    drawing("Skalar", 722, 791, 294, 363),
-    drawing("Erdmaennchen", 3, 64, 317, 449),
-    drawing("Schmetterling", 85, 149, 330, 406),
-    drawing("Leguan", 163, 312, 386, 437),
-    drawing("Elefant", 393, 481, 346, 441),
-    drawing("Waschbaer", 505, 614, 341, 426),
-    drawing("Krebs", 625, 696, 375, 446),
-    drawing("Spinne", 713, 807, 380, 457),
-};
 
 constexpr int darkInkAtMost = 110;
 constexpr int solidInkAtMost = 62;
@@ -82,17 +42,54 @@ TEST_F(Bildtafel, DrawsNothingOutsideTheBoxes) {
   for (int y = 0; y < picture.height(); ++y) {
     for (int x = 0; x < picture.width(); ++x) {
       bool inABox = false;
-      for (const Drawing& d : drawings) inABox = inABox || d.box.contains(x, y);
+      for (const Drawing& d : drawings()) inABox = inABox || d.box.contains(x, y);
       ASSERT_TRUE(inABox || !drawn(x, y)) << "drawn pixel " << x << "," << y << " lies in no box";
     }
   }
 }
 
-// Each box holds a drawing that fills it, in dark outline with light shadow,
-// rather than a stray mark or a drawing placed off its box.
+// What the drawing has of its box: a box may reach into a neighbour's name band, and
+// the drawing leaves that part empty. `span` runs over the columns and rows of the box
+// that lie mostly outside other animals' names.
+struct OwnPart {
+  QRect span;
+  int area = 0;
+};
+
+OwnPart ownPartOf(const Drawing& d) {
+  std::vector<int> ownInColumn(std::size_t(d.box.width()));
+  std::vector<int> ownInRow(std::size_t(d.box.height()));
+  OwnPart own;
+  for (int y = d.box.top(); y <= d.box.bottom(); ++y) {
+    for (int x = d.box.left(); x <= d.box.right(); ++x) {
+      if (underAnotherName(d, x, y)) continue;
+      ++own.area;
+      ++ownInColumn[std::size_t(x - d.box.left())];
+      ++ownInRow[std::size_t(y - d.box.top())];
+    }
+  }
+  QPoint first(d.box.right(), d.box.bottom());
+  QPoint last(d.box.left(), d.box.top());
+  for (int x = d.box.left(); x <= d.box.right(); ++x) {
+    if (ownInColumn[std::size_t(x - d.box.left())] * 2 <= d.box.height()) continue;
+    first.setX(std::min(first.x(), x));
+    last.setX(x);
+  }
+  for (int y = d.box.top(); y <= d.box.bottom(); ++y) {
+    if (ownInRow[std::size_t(y - d.box.top())] * 2 <= d.box.width()) continue;
+    first.setY(std::min(first.y(), y));
+    last.setY(y);
+  }
+  own.span = QRect(first, last);
+  return own;
+}
+
+// Each box holds a drawing that fills what it has of the box, in dark outline with
+// light shadow, rather than a stray mark or a drawing placed off its box.
 TEST_F(Bildtafel, EveryBoxHoldsAnEmbossedDrawingThatFillsIt) {
-  for (const Drawing& d : drawings) {
+  for (const Drawing& d : drawings()) {
     SCOPED_TRACE(d.what);
+    const OwnPart own = ownPartOf(d);
     int drawnPixels = 0;
     int darkPixels = 0;
     int shadowPixels = 0;
@@ -106,14 +103,15 @@ TEST_F(Bildtafel, EveryBoxHoldsAnEmbossedDrawingThatFillsIt) {
         extent |= QRect(x, y, 1, 1);
       }
     }
-    const int area = d.box.width() * d.box.height();
-    EXPECT_GE(drawnPixels * 100, area * 15) << drawnPixels << " drawn pixels of " << area;
+    EXPECT_GE(drawnPixels * 100, own.area * 15) << drawnPixels << " drawn pixels of " << own.area;
     EXPECT_GE(darkPixels, drawnPixels / 8);
     EXPECT_GE(shadowPixels, drawnPixels / 20);
-    EXPECT_GE(extent.width() * 10, d.box.width() * 8)
-        << "drawn columns " << extent.left() << "-" << extent.right();
-    EXPECT_GE(extent.height() * 10, d.box.height() * 8)
-        << "drawn rows " << extent.top() << "-" << extent.bottom();
+    EXPECT_GE(extent.width() * 10, own.span.width() * 8)
+        << "drawn columns " << extent.left() << "-" << extent.right() << " of "
+        << own.span.left() << "-" << own.span.right();
+    EXPECT_GE(extent.height() * 10, own.span.height() * 8)
+        << "drawn rows " << extent.top() << "-" << extent.bottom() << " of " << own.span.top()
+        << "-" << own.span.bottom();
   }
 }
 
@@ -131,7 +129,7 @@ TEST_F(Bildtafel, InkCastsItsShadowToTheLowerRightOnly) {
   const QPoint shadowOffset(2, 2);
   const QRect chickKeptClear(QPoint(67, 262), QPoint(67, 266));
   auto shadowFitsInItsBox = [&](const QPoint& ink) {
-    for (const Drawing& d : drawings)
+    for (const Drawing& d : drawings())
       if (d.box.contains(ink) && !d.box.contains(ink + shadowOffset)) return false;
     return !chickKeptClear.contains(ink + shadowOffset);
   };

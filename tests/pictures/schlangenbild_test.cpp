@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "picture_files.h"
@@ -55,18 +56,24 @@ class Schlangenbild : public ::testing::Test {
 
 QImage Schlangenbild::picture;
 
-TEST_F(Schlangenbild, HeadStaysInItsPlace) {
+// The head fills its place from edge to edge: it starts on its first row and reaches
+// its outer columns, and nothing of it lies beyond them.
+TEST_F(Schlangenbild, HeadFillsItsPlace) {
   for (int y = 0; y < headTop; ++y)
     EXPECT_EQ(drawnRow(y).drawnPixels, 0) << "row " << y << " is not white";
+  EXPECT_GT(drawnRow(headTop).drawnPixels, 0) << "the head starts below row " << headTop;
   int headPixels = 0;
+  int left = picture.width();
+  int right = -1;
   for (int y = headTop; y <= headBottom; ++y) {
     const DrawnRow run = drawnRow(y);
     headPixels += run.drawnPixels;
-    if (run.drawnPixels > 0) {
-      EXPECT_GE(run.left, headLeft) << "row " << y;
-      EXPECT_LE(run.right, headRight) << "row " << y;
-    }
+    if (run.drawnPixels == 0) continue;
+    left = std::min(left, run.left);
+    right = std::max(right, run.right);
   }
+  EXPECT_EQ(left, headLeft);
+  EXPECT_EQ(right, headRight);
   EXPECT_GT(headPixels, 40 * 60) << "the head fills most of its place";
 }
 
