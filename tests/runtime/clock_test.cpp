@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <ctime>
+#include <optional>
+#include <string>
 
 namespace {
 
@@ -24,6 +27,86 @@ TEST(ClockSecondsTest, AgreesWithTheLocalTimeOfDay) {
   // Single precision near the end of the day resolves to about 8 ms; the coarse clock lags a few.
   EXPECT_GE(seconds, static_cast<float>(before) - 0.05f);
   EXPECT_LT(seconds, static_cast<float>(after + 1) + 0.05f);
+}
+
+// Sets the C library's time zone for one test and puts the one before back afterwards.
+class InTimeZone {
+ public:
+  explicit InTimeZone(const char* zone) {
+    if (const char* before = std::getenv("TZ")) before_ = before;
+    setenv("TZ", zone, 1);
+    tzset();
+  }
+  ~InTimeZone() {
+    if (before_) {
+      setenv("TZ", before_->c_str(), 1);
+    } else {
+      unsetenv("TZ");
+    }
+    tzset();
+  }
+
+ private:
+  std::optional<std::string> before_;
+};
+
+long LibrarySecondOfDay(std::time_t instant, long* offset) {
+  std::tm local{};
+  localtime_r(&instant, &local);
+  *offset = local.tm_gmtoff;
+  return local.tm_hour * 3600L + local.tm_min * 60L + local.tm_sec;
+}
+
+struct OffsetSwitch {
+  const char* zone;
+  const char* what;
+  std::tm utc;  // the instant of the switch
+};
+
+std::tm Utc(int year, int month, int day, int hour, int minute) {
+  std::tm utc{};
+  utc.tm_year = year - 1900;
+  utc.tm_mon = month - 1;
+  utc.tm_mday = day;
+  utc.tm_hour = hour;
+  utc.tm_min = minute;
+  return utc;
+}
+
+// Zones that switch on the half hour of UTC, or by half an hour, and one that does neither.
+// A running clock steps through each switch second by second and must agree with the C
+// library at every second, the first after the switch included.
+TEST(LocalTimeOfDayTest, AgreesWithTheCLibraryThroughOffsetSwitches) {
+  const OffsetSwitch switches[] = {
+      {"America/St_Johns", "summer time begins", Utc(2026, 3, 8, 5, 30)},
+      {"America/St_Johns", "summer time ends", Utc(2026, 11, 1, 4, 30)},
+      {"Australia/Adelaide", "summer time ends", Utc(2026, 4, 4, 16, 30)},
+      {"Australia/Adelaide", "summer time begins", Utc(2026, 10, 3, 16, 30)},
+      {"Australia/Lord_Howe", "half an hour forward", Utc(2026, 10, 3, 15, 30)},
+      {"Europe/Berlin", "summer time begins", Utc(2026, 3, 29, 1, 0)},
+  };
+  constexpr std::time_t kAround = 45 * 60;
+  for (OffsetSwitch offsetSwitch : switches) {
+    SCOPED_TRACE(std::string(offsetSwitch.zone) + ", " + offsetSwitch.what);
+    const InTimeZone zone(offsetSwitch.zone);
+    const std::time_t switchAt = timegm(&offsetSwitch.utc);
+    long before = 0;
+    long after = 0;
+    LibrarySecondOfDay(switchAt - 1, &before);
+    LibrarySecondOfDay(switchAt, &after);
+    ASSERT_NE(before, after) << "no time zone data for this switch";
+
+    runtime::LocalTimeOfDay clock;
+    for (std::time_t instant = switchAt - kAround; instant <= switchAt + kAround; ++instant) {
+      long offset = 0;
+      const long expected = LibrarySecondOfDay(instant, &offset);
+      ASSERT_EQ(clock.SecondsAt(instant, 0), static_cast<float>(expected))
+          << (instant - switchAt) << " s after the switch";
+    }
+    long offset = 0;
+    EXPECT_FLOAT_EQ(clock.SecondsAt(switchAt, 250000000),
+                    static_cast<float>(LibrarySecondOfDay(switchAt, &offset)) + 0.25f);
+  }
 }
 
 TEST(SteadyClockTest, NeverRunsBackwards) {
