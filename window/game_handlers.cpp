@@ -40,8 +40,8 @@ void ShowHintButtons(const Controls& controls, const game::HintButtons& buttons)
 }
 
 void WriteHintView(const Controls& controls, const game::HintView& view) {
-  controls.txtPunkte->setText(ToQString(view.score));
-  controls.txtSortiert->setText(ToQString(view.sorted));
+  WriteText(controls.txtPunkte, view.score);
+  WriteText(controls.txtSortiert, view.sorted);
   ShowHintButtons(controls, view.buttons);
 }
 
@@ -61,9 +61,9 @@ void GameWindow::Command2_Click() {
   ShowHintButtons(controls_, game::TurnStartButtons(state_.lngHilfeModus));
   state_.varMischerStop = 0;
   const game::Text name = game::DrawName(wortliste_, controls_.chkMax->isChecked(), *random_);
-  controls_.txtSuchwort->setText(ToQString(name));
+  WriteText(controls_.txtSuchwort, name);
   varSuchwort_ = CurrentWord(controls_);
-  controls_.txtPunkte->setText(ToQString(game::StartScore(varSuchwort_)));
+  WriteText(controls_.txtPunkte, game::StartScore(varSuchwort_));
   Ordnen(game::Text(varSuchwort_));
   Zeitablauf();
 }
@@ -112,17 +112,17 @@ void GameWindow::cmdLetzter_Click() {
 
 void GameWindow::HScroll1_Change() {
   const auto speed = static_cast<std::int16_t>(controls_.HScroll1->value());
-  controls_.Text1->setText(ToQString(runtime::IntegerToText(speed)));
+  WriteText(controls_.Text1, runtime::IntegerToText(speed));
 }
 
 void GameWindow::Mischen(const game::Text& word) {
-  controls_.txtAusgabe->setText(
-      ToQString(game::Mischen(word, controls_.chkGrossbuchstaben->isChecked(), *random_)));
+  WriteText(controls_.txtAusgabe,
+            game::Mischen(word, controls_.chkGrossbuchstaben->isChecked(), *random_));
 }
 
 void GameWindow::Ordnen(const game::Text& word) {
-  controls_.txtSortiert->setText(ToQString(game::Ordnen(
-      word, controls_.chkGrossbuchstaben->isChecked(), controls_.chkLetzter->isChecked())));
+  WriteText(controls_.txtSortiert, game::Ordnen(word, controls_.chkGrossbuchstaben->isChecked(),
+                                                controls_.chkLetzter->isChecked()));
 }
 
 void GameWindow::Zeitablauf() { countdown_->Run(); }
@@ -135,9 +135,7 @@ void GameWindow::SetScoreBoxTop(float top) { scoreBoxTop_.setTop(top); }
 
 game::Text GameWindow::Score() const { return FromQString(controls_.txtPunkte->text()); }
 
-void GameWindow::SetScore(const game::Text& score) {
-  controls_.txtPunkte->setText(ToQString(score));
-}
+void GameWindow::SetScore(const game::Text& score) { WriteText(controls_.txtPunkte, score); }
 
 int GameWindow::Speed() const { return controls_.HScroll1->value(); }
 

@@ -117,6 +117,9 @@ bool GameWindow::eventFilter(QObject* watched, QEvent* event) {
 void GameWindow::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   painter.fillRect(rect(), Qt::white);
+  // The controls in front of the line cover it to their rectangles' very corners, even
+  // where the style rounds their frames.
+  painter.setClipRegion(QRegion(rect()).subtracted(childrenRegion()));
   painter.setPen(palette().color(QPalette::WindowText));
   painter.drawLine(Line1InForm());
 }

@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <algorithm>
+#include <limits>
 #include <utility>
 #include <variant>
 #include <vector>
@@ -208,6 +209,8 @@ struct Maker {
     SetColours(edit, QPalette::Base, QPalette::Text, row);
     if (row.options & kCentred) edit->setAlignment(Qt::AlignCenter);
     edit->setReadOnly(row.options & kReadOnly);
+    // A text box holds whatever is typed or pasted, and every hint's whole piece.
+    edit->setMaxLength(std::numeric_limits<int>::max());
     return edit;
   }
 

@@ -1,17 +1,18 @@
 #include <QApplication>
-#include <QScreen>
 
 #include "window/game_window.h"
+#include "window/screen_placement.h"
 
 int main(int argc, char* argv[]) {
-  QApplication app(argc, argv);
+  // The game takes no options, not even the toolkit's own: Qt sees only the program's name.
+  char fallbackName[] = "Gorbel";
+  char* nameOnly[] = {argc > 0 ? argv[0] : fallbackName, nullptr};
+  int nameOnlyCount = 1;
+  QApplication app(nameOnlyCount, nameOnly);
   QApplication::setApplicationName(QStringLiteral("Gorbel"));
   QApplication::setApplicationVersion(QStringLiteral("1.00"));
 
   GameWindow window;
-  QRect place = window.geometry();
-  place.moveCenter(QGuiApplication::primaryScreen()->availableGeometry().center());
-  window.move(place.topLeft());
-  window.show();
+  ShowCentred(window);
   return app.exec();
 }

@@ -1,5 +1,7 @@
 #include "window/text_edge.h"
 
+#include <QLineEdit>
+
 #include "runtime/cp1252.h"
 
 QString ToQString(const game::Text& text) {
@@ -7,5 +9,10 @@ QString ToQString(const game::Text& text) {
 }
 
 game::Text FromQString(const QString& text) {
-  return runtime::Cp1252FromUtf16(text.toStdU16String());
+  return runtime::Cp1252FromUtf16(text.normalized(QString::NormalizationForm_C).toStdU16String());
+}
+
+void WriteText(QLineEdit* box, const game::Text& text) {
+  box->setText(ToQString(text));
+  box->setCursorPosition(0);
 }
