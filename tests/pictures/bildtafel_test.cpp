@@ -107,8 +107,8 @@ TEST_F(Bildtafel, EveryBoxHoldsAnEmbossedDrawingThatFillsIt) {
     EXPECT_GE(darkPixels, drawnPixels / 8);
     EXPECT_GE(shadowPixels, drawnPixels / 20);
     EXPECT_GE(extent.width() * 10, own.span.width() * 8)
-        << "drawn columns " << extent.left() << "-" << extent.right() << " of "
-        << own.span.left() << "-" << own.span.right();
+        << "drawn columns " << extent.left() << "-" << extent.right() << " of " << own.span.left()
+        << "-" << own.span.right();
     EXPECT_GE(extent.height() * 10, own.span.height() * 8)
         << "drawn rows " << extent.top() << "-" << extent.bottom() << " of " << own.span.top()
         << "-" << own.span.bottom();

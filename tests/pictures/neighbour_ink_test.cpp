@@ -1,8 +1,9 @@
+#include "neighbour_ink.h"
+
 #include <gtest/gtest.h>
 
 #include <QString>
 
-#include "neighbour_ink.h"
 #include "picture_files.h"
 
 namespace {
