@@ -9,13 +9,18 @@
 
 namespace {
 
-// Seconds since local midnight as the C library tells them, whole seconds only.
-long LibrarySecondOfDay() {
-  const std::time_t now = std::time(nullptr);
+// The local time at an instant as the C library tells it, whole seconds only.
+std::tm LibraryLocalTime(std::time_t instant) {
   std::tm local{};
-  localtime_r(&now, &local);
+  localtime_r(&instant, &local);
+  return local;
+}
+
+long SecondOfDay(const std::tm& local) {
   return local.tm_hour * 3600L + local.tm_min * 60L + local.tm_sec;
 }
+
+long LibrarySecondOfDay() { return SecondOfDay(LibraryLocalTime(std::time(nullptr))); }
 
 TEST(ClockSecondsTest, AgreesWithTheLocalTimeOfDay) {
   const long before = LibrarySecondOfDay();
@@ -50,13 +55,6 @@ class InTimeZone {
   std::optional<std::string> before_;
 };
 
-long LibrarySecondOfDay(std::time_t instant, long* offset) {
-  std::tm local{};
-  localtime_r(&instant, &local);
-  *offset = local.tm_gmtoff;
-  return local.tm_hour * 3600L + local.tm_min * 60L + local.tm_sec;
-}
-
 struct OffsetSwitch {
   const char* zone;
   const char* what;
@@ -90,22 +88,17 @@ TEST(LocalTimeOfDayTest, AgreesWithTheCLibraryThroughOffsetSwitches) {
     SCOPED_TRACE(std::string(offsetSwitch.zone) + ", " + offsetSwitch.what);
     const InTimeZone zone(offsetSwitch.zone);
     const std::time_t switchAt = timegm(&offsetSwitch.utc);
-    long before = 0;
-    long after = 0;
-    LibrarySecondOfDay(switchAt - 1, &before);
-    LibrarySecondOfDay(switchAt, &after);
-    ASSERT_NE(before, after) << "no time zone data for this switch";
+    ASSERT_NE(LibraryLocalTime(switchAt - 1).tm_gmtoff, LibraryLocalTime(switchAt).tm_gmtoff)
+        << "no time zone data for this switch";
 
     runtime::LocalTimeOfDay clock;
     for (std::time_t instant = switchAt - kAround; instant <= switchAt + kAround; ++instant) {
-      long offset = 0;
-      const long expected = LibrarySecondOfDay(instant, &offset);
-      ASSERT_EQ(clock.SecondsAt(instant, 0), static_cast<float>(expected))
+      ASSERT_EQ(clock.SecondsAt(instant, 0),
+                static_cast<float>(SecondOfDay(LibraryLocalTime(instant))))
           << (instant - switchAt) << " s after the switch";
     }
-    long offset = 0;
     EXPECT_FLOAT_EQ(clock.SecondsAt(switchAt, 250000000),
-                    static_cast<float>(LibrarySecondOfDay(switchAt, &offset)) + 0.25f);
+                    static_cast<float>(SecondOfDay(LibraryLocalTime(switchAt))) + 0.25f);
   }
 }
 
